@@ -1,6 +1,7 @@
 // The ./play command, and with it the plain build.
 #include <gmock/gmock.h>
 
+#include "tests/support/emulated_pc.h"
 #include "tests/support/process.h"
 #include "tests/support/project.h"
 
@@ -16,6 +17,13 @@ TEST(Play, LeavesInputAndOutputToThePiece) {
   EXPECT_THAT(outcome.output, testing::StartsWith(std::string(26, ' ') + "-----"));
   EXPECT_THAT(outcome.output, HasSubstr("Salt in the Air"));
   EXPECT_THAT(outcome.output, testing::EndsWith("\nGilded Fox/Vellichorium\n"));
+}
+
+TEST(Play, RunsTheFirstPieceInDosBoxAndClosesItsWindow) {
+  Desktop desktop;
+  Process play(desktop.Environment() + " exec " + kPlay + " --dos");
+  ASSERT_TRUE(desktop.ReadThrough(ScenesOf("KV-AMBER")));
+  EXPECT_EQ(play.Finish(), 0);
 }
 
 TEST(Play, ListsThePiecesForAnUnknownName) {

@@ -23,11 +23,11 @@ using testing::StartsWith;
 
 std::string Program(const std::string& piece) { return Quoted(kBuildFolder / "bin" / piece); }
 
-std::string Transcript(std::span<const terminal::Cells> screens) {
+std::string Transcript(std::span<const ScriptedMachine::Scene> scenes) {
   std::string text;
-  for (const terminal::Cells& screen : screens) {
+  for (const auto& scene : scenes) {
     if (!text.empty()) text += '\n';
-    for (const std::string& row : TextOf(screen)) text += row + '\n';
+    for (const std::string& row : TextOf(scene.cells)) text += row + '\n';
   }
   return text;
 }
@@ -89,7 +89,7 @@ class OnATerminal : public testing::Test {
 
   // Until the screen has faded in. All screens but the credits end in a white dash.
   bool UntilShown(Screen screen) {
-    const Rows text = TextOf(screens[screen]);
+    const Rows text = TextOf(scenes[screen].cells);
     const std::size_t white = text.back().find_last_of("-/");
     return Until([&] {
       return window.cells[text.size() - 1][white].ink == "2;255;255;255" && window.Text() == text;
@@ -110,7 +110,7 @@ class OnATerminal : public testing::Test {
     EXPECT_EQ(Modes(), found_modes);
   }
 
-  const std::vector<terminal::Cells> screens = ScreensOf("KV-AMBER");
+  const Scenes scenes = ScenesOf("KV-AMBER");
   int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   int slave;
   std::array<tcflag_t, 4> found_modes;
@@ -212,8 +212,8 @@ TEST_F(OnATerminal, ADumbTerminalHasNoMode12h) {
 TEST(Redirected, TheEndOfInputEndsTheProgramNormally) {
   const Outcome outcome = RunCommand("printf '\\033\\n' | " + kAmber);
   EXPECT_EQ(outcome.result, 0);
-  const auto screens = ScreensOf("KV-AMBER");
-  EXPECT_EQ(outcome.output, Transcript(std::span(screens).first(2)));
+  const Scenes scenes = ScenesOf("KV-AMBER");
+  EXPECT_EQ(outcome.output, Transcript(std::span(scenes).first(2)));
 }
 
 TEST(Redirected, AFailedWriteIsAFailure) {
@@ -228,7 +228,7 @@ class EveryTerminalProgram : public testing::TestWithParam<std::string> {};
 TEST_P(EveryTerminalProgram, PlaysToItsCredits) {
   const Outcome outcome = RunCommand("printf '\\r\\033' | " + Program(GetParam()));
   EXPECT_EQ(outcome.result, 0);
-  EXPECT_EQ(outcome.output, Transcript(ScreensOf(GetParam())));
+  EXPECT_EQ(outcome.output, Transcript(ScenesOf(GetParam())));
   EXPECT_THAT(outcome.output, HasSubstr("/Vellichorium\n"));
   EXPECT_EQ(outcome.errors, "");
 }

@@ -17,7 +17,7 @@
 using namespace std::chrono_literals;
 
 bool Eventually(const std::function<bool()>& condition) {
-  const auto limit = std::chrono::steady_clock::now() + 2min;
+  const auto limit = std::chrono::steady_clock::now() + 1min;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(5ms);
@@ -67,10 +67,9 @@ Process::Process(const std::string& command, const std::string& terminal) : id_(
 }
 
 Process::~Process() {
-  const auto has_ended = [this] { return Result().has_value(); };
-  if (has_ended()) return;
+  if (Result()) return;
   kill(-id_, SIGTERM);
-  if (!Eventually(has_ended)) kill(-id_, SIGKILL);
+  if (!Finish()) kill(-id_, SIGKILL);
 }
 
 void Process::Signal(int signal) const { kill(id_, signal); }
@@ -83,9 +82,13 @@ std::optional<int> Process::Result() {
   return result_;
 }
 
+std::optional<int> Process::Finish() {
+  Eventually([this] { return Result().has_value(); });
+  return result_;
+}
+
 Outcome RunCommand(const std::string& command) {
   const TemporaryFolder folder;
   Process process("cd " + Quoted(folder.path()) + " && { " + command + "\n} >output 2>errors");
-  Eventually([&] { return process.Result().has_value(); });
-  return {process.Result(), ReadFile(folder.path() / "output"), ReadFile(folder.path() / "errors")};
+  return {process.Finish(), ReadFile(folder.path() / "output"), ReadFile(folder.path() / "errors")};
 }

@@ -42,6 +42,9 @@ class Process {
   // The exit code, or minus the fatal signal, or nothing while it runs.
   std::optional<int> Result();
 
+  // Waits for the result.
+  std::optional<int> Finish();
+
  private:
   pid_t id_;
   std::optional<int> result_;

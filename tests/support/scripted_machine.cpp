@@ -58,13 +58,11 @@ std::optional<int> ScriptedMachine::Run(const std::function<void()>& program) {
   }
 }
 
-std::vector<terminal::Cells> ScreensOf(const std::string& piece) {
+Scenes ScenesOf(const std::string& piece) {
   ScriptedMachine machine;
   machine.keys = {{10s, kEnter}, {20s, kEscape}};
   machine.Run(kPieces.at(piece));
-  std::vector<terminal::Cells> screens;
-  for (const auto& scene : machine.scenes) screens.push_back(scene.cells);
-  return screens;
+  return machine.scenes;
 }
 
 Rows TextOf(const terminal::Cells& cells) {

@@ -59,7 +59,8 @@ struct ScriptedMachine {
 };
 
 // Every screen that a piece shows to a reader who presses the right keys.
-std::vector<terminal::Cells> ScreensOf(const std::string& piece);
+using Scenes = std::vector<ScriptedMachine::Scene>;
+Scenes ScenesOf(const std::string& piece);
 
 // One string a row, down to the last row in use and without trailing blanks: the characters, or
 // their colour numbers in hexadecimal.
