@@ -19,10 +19,10 @@ constexpr std::int16_t kTitleHoldSeconds = 2;
 constexpr std::int16_t kCreditsHoldSeconds = 1;
 
 using Shades = std::array<Colour, 5>;
-constexpr Shades kDashShades = {Colour::White, Colour::LightGrey, Colour::DarkGrey,
-                                Colour::LightGrey, Colour::White};
-constexpr Shades kNameShades = {Colour::LightCyan, Colour::Cyan, Colour::DarkGrey, Colour::Cyan,
-                                Colour::LightCyan};
+constexpr Shades kDashShades = {
+    Colour::White, Colour::LightGrey, Colour::DarkGrey, Colour::LightGrey, Colour::White};
+constexpr Shades kNameShades = {
+    Colour::LightCyan, Colour::Cyan, Colour::DarkGrey, Colour::Cyan, Colour::LightCyan};
 
 void Indent(int blanks) {
   for (int i = 0; i < blanks; ++i) Print(" ");

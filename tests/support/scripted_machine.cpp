@@ -26,7 +26,9 @@ bool NoteStep(const char* step) {
 }
 
 void NotePoll(const char* step) {
-  if (NoteStep(step)) pc->scenes.push_back({pc->vga.cells(), pc->vga.dac(), pc->now, pc->now});
+  if (NoteStep(step)) {
+    pc->scenes.push_back({pc->vga.cells(), pc->vga.dac(), pc->printed, pc->now, pc->now});
+  }
   pc->scenes.back().until = pc->now += kPollTime;
 }
 
@@ -60,7 +62,7 @@ std::optional<int> ScriptedMachine::Run(const std::function<void()>& program) {
 
 Scenes ScenesOf(const std::string& piece) {
   ScriptedMachine machine;
-  machine.keys = {{10s, kEnter}, {20s, kEscape}};
+  machine.keys = {{kEnterTime, kEnter}, {kEscapeTime, kEscape}};
   machine.Run(kPieces.at(piece));
   return machine.scenes;
 }
@@ -119,11 +121,15 @@ void RestoreDisplay() { NoteStep("restore"); }
 void ClearScreen() {
   NoteStep("clear");
   pc->vga.Clear();
+  pc->printed.clear();
 }
 
 void PutCell(int row, int column, char character, Colour colour) {
   NoteStep("print");
   pc->vga.PutCell(row, column, {character, colour});
+  if (row >= std::ssize(pc->printed)) pc->printed.resize(row + 1);
+  if (column >= std::ssize(pc->printed[row])) pc->printed[row].resize(column + 1, ' ');
+  pc->printed[row][column] = character;
 }
 
 void DropTypedKeys() {

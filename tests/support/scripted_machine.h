@@ -12,6 +12,8 @@
 #include "platform/keyboard.h"
 #include "platform/terminal/vga.h"
 
+using Rows = std::vector<std::string>;
+
 // While one exists, it is the machine behind the platform headers.
 struct ScriptedMachine {
   using Time = std::chrono::microseconds;  // since the first midnight
@@ -33,6 +35,7 @@ struct ScriptedMachine {
   struct Scene {
     terminal::Cells cells;
     terminal::Dac dac;
+    Rows printed;  // each row as far as it was printed, trailing blanks included
     Time from;
     Time until;
   };
@@ -51,6 +54,7 @@ struct ScriptedMachine {
 
   // For a test to look at.
   terminal::Vga vga;
+  Rows printed;
   std::vector<PortAccess> accesses;
   std::vector<Scene> scenes;
   std::vector<std::string> steps;  // what the program did, with repeats merged
@@ -58,12 +62,13 @@ struct ScriptedMachine {
   std::string errors;
 };
 
-// Every screen that a piece shows to a reader who presses the right keys.
+// Every screen that a piece shows to a reader who presses Enter and then Escape at these times.
+inline constexpr std::chrono::seconds kEnterTime{10};
+inline constexpr std::chrono::seconds kEscapeTime{20};
 using Scenes = std::vector<ScriptedMachine::Scene>;
 Scenes ScenesOf(const std::string& piece);
 
 // One string a row, down to the last row in use and without trailing blanks: the characters, or
 // their colour numbers in hexadecimal.
-using Rows = std::vector<std::string>;
 Rows TextOf(const terminal::Cells& cells);
 Rows ColoursOf(const terminal::Cells& cells);
