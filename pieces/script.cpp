@@ -42,7 +42,7 @@ void PrintBanner(const Author& author) {
   PrintShaded(kBannerDashes, kDashShades, kBannerIndent);
   PrintShaded(kGroupName, kNameShades, kBannerIndent);
   PrintShaded(kBannerDashes, kDashShades, kBannerIndent);
-  PrintShaded(Split(author.handle), kNameShades, author.indent);
+  PrintShaded(author.shaded_handle, kNameShades, author.indent);
   PrintShaded(kBannerDashes, kDashShades, kBannerIndent);
 }
 

@@ -16,16 +16,6 @@ inline constexpr std::size_t kMostTextLines = kScreenRows - 4;  // a title and t
 // Never defined: a sheet that reaches this call stops the build with its name.
 void RowIsTooLongForTheScreen();
 
-struct Author {
-  std::string_view handle;
-  int indent;  // on the title banner
-};
-
-inline constexpr Author kGildedFox = {"Gilded Fox", 32};
-inline constexpr Author kQuorvelline = {"Quorvelline", 32};
-inline constexpr Author kKestro = {"Kestro", 35};
-inline constexpr Author kLindwold = {"Lindwold", 33};
-
 // A decorated row: five fragments, each printed in its own colour.
 using Fragments = std::array<std::string_view, 5>;
 
@@ -48,6 +38,17 @@ consteval std::string_view Dashes(std::size_t count) {
 }
 
 consteval Fragments DashLine(std::size_t width) { return Split(Dashes(width)); }
+
+struct Author {
+  std::string_view handle;
+  int indent;  // on the title banner
+  Fragments shaded_handle = Split(handle);
+};
+
+inline constexpr Author kGildedFox = {"Gilded Fox", 32};
+inline constexpr Author kQuorvelline = {"Quorvelline", 32};
+inline constexpr Author kKestro = {"Kestro", 35};
+inline constexpr Author kLindwold = {"Lindwold", 33};
 
 // The text lines of a page, exactly as printed. A stanza break is a line of two blanks.
 struct Page {

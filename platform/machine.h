@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/colour.h"
@@ -21,6 +22,7 @@ void ClearScreen();
 
 // Positions count from 0 and are always on the screen.
 void PutCell(int row, int column, char character, Colour colour);
+void PutPixel(int x, int y, Colour colour);
 
 // Empties the real keyboard. Redirected input stays as it is.
 void DropTypedKeys();
@@ -33,6 +35,17 @@ enum class Stream { Output = 1, Error = 2 };
 
 // Writes part of a failure report, as far as that is possible.
 void Write(Stream stream, std::string_view text);
+
+inline constexpr int kNoSuchFile = -1;
+inline constexpr int kFileError = -2;
+
+// Opens for reading only. Gives a handle, kNoSuchFile or kFileError.
+int OpenFile(std::string_view name);
+
+// Gives the number of bytes read, which is smaller at the end of the file, or kFileError.
+int ReadFile(int handle, std::uint32_t offset, std::span<std::uint8_t> bytes);
+
+void CloseFile(int handle);
 
 // Undoes whatever else the machine has changed, and exits.
 [[noreturn]] void Exit(int code);

@@ -1,7 +1,6 @@
 #include "platform/program.h"
 
-#include <iterator>
-
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -9,18 +8,6 @@ namespace {
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
-
-void Report(std::string_view text) { machine::Write(machine::Stream::Error, text); }
-
-void ReportNumber(unsigned number) {
-  char digits[10];
-  char* first = std::end(digits);
-  do {
-    *--first = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number > 0);
-  Report({first, std::end(digits)});
-}
 
 void PromptForKey() {
   // If the keyboard itself fails during the wait, that failure must not prompt again.
@@ -38,17 +25,15 @@ void PromptForKey() {
 
 void EndProgram() {
   machine::RestoreDisplay();
+  CloseRecordFiles();
   machine::Exit(kSuccess);
 }
 
-void Fail(std::string_view message, Place place) {
+void Fail(std::string_view message, const char* place) {
   machine::RestoreDisplay();
-  Report(message);
-  Report(" at ");
-  Report(place.file);
-  Report(":");
-  ReportNumber(place.line);
-  Report("\n");
+  const std::string_view report[] = {message, " in ", place, "\n"};
+  for (const std::string_view text : report) machine::Write(machine::Stream::Error, text);
   if (machine::IsAtConsole()) PromptForKey();
+  CloseRecordFiles();
   machine::Exit(kFailure);
 }

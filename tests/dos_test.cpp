@@ -10,7 +10,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ContainsRegex;
 using testing::HasSubstr;
 
 constexpr char kPrompt[] = "Hit any key to return to system";
@@ -34,6 +33,12 @@ TEST_P(EveryDosProgram, PlaysToItsCredits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryDosProgram, testing::ValuesIn(PieceNames()), NameOfPiece);
+
+TEST(Dos, EveryProgramFitsIn8KiB) {
+  for (const std::string& name : PieceNames()) {
+    EXPECT_LE(std::filesystem::file_size(kBuildFolder / "dos" / (name + ".COM")), 8192u) << name;
+  }
+}
 
 TEST(Dos, OnlyAPagesOwnKeyEndsIt) {
   const Scenes scenes = ScenesOf("KV-BIRCH");
@@ -79,19 +84,19 @@ TEST(Dos, AllCellsAndColoursWorkAndNoInterruptStrandsTheReader) {
   desktop.Press("ctrl+c");
   PressKeysUntilTheEnd(desktop, pc);
   EXPECT_EQ(pc.Finish(), 1);
-  EXPECT_THAT(pc.Screen(), HasSubstr("A device has failed"));
+  EXPECT_THAT(pc.Screen(), HasSubstr("Device error in DOS"));
 }
 
 TEST(Dos, FailsWithoutMode12hAndPromptsOnlyAtTheConsole) {
   const Desktop desktop;
   EmulatedPc at_console({.command = "KV-AMBER", .adapter = "ega", .desktop = &desktop});
-  EmulatedPc from_file({.command = "KV-AMBER < INPUT", .adapter = "ega"});
+  EmulatedPc from_file({.command = "KV-AMBER < INPUT", .input = "", .adapter = "ega"});
   EmulatedPc to_file({.command = "KV-AMBER > OUTPUT", .adapter = "ega"});
   PressKeysUntilTheEnd(desktop, at_console);
 
   for (EmulatedPc* pc : {&at_console, &from_file, &to_file}) {
     EXPECT_EQ(pc->Finish(), 1);
-    EXPECT_THAT(pc->Screen(), ContainsRegex("Illegal function call at pieces/script.cpp:[0-9]+ "));
+    EXPECT_THAT(pc->Screen(), HasSubstr("Illegal function call in SetDisplayMode12h "));
     EXPECT_EQ(pc->Screen().find(kPrompt) != std::string::npos, pc == &at_console);
   }
   EXPECT_EQ(to_file.File("OUTPUT"), "");

@@ -10,7 +10,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
-using testing::MatchesRegex;
 
 constexpr std::string_view kFirstPage[] = {"  one", "  ", "     two"};
 constexpr std::string_view kSecondPage[] = {"  three and more"};
@@ -120,7 +119,7 @@ TEST_F(Script, FailsWithoutMode12hAndWaitsForAKeyAtTheConsole) {
   pc.has_mode_12h = false;
   EXPECT_EQ(Play({{5s, Key::Extended(0x48)}}), 1);
   EXPECT_THAT(pc.steps, ElementsAre("restore", "report", "key wait", "report"));
-  EXPECT_THAT(pc.errors, MatchesRegex("Illegal function call at pieces/script.cpp:[0-9]+\n"));
+  EXPECT_EQ(pc.errors, "Illegal function call in SetDisplayMode12h\n");
   EXPECT_EQ(pc.output, "Hit any key to return to system\n");
   EXPECT_GE(pc.now, 5s);
 }

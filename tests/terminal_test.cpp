@@ -202,7 +202,7 @@ TEST_F(OnATerminal, AFailureIsReportedOnTheMainScreen) {
 TEST_F(OnATerminal, ADumbTerminalHasNoMode12h) {
   Start("TERM=dumb exec " + kAmber);
   ASSERT_TRUE(UntilSaid("\r\nHit any key to return to system"));
-  EXPECT_THAT(window.main_screen, StartsWith("Illegal function call at pieces/script.cpp:"));
+  EXPECT_THAT(window.main_screen, StartsWith("Illegal function call in SetDisplayMode12h"));
   EXPECT_EQ(bytes_received, window.main_screen.size());  // no escape codes
   Type("x");
   EXPECT_EQ(Finish(), 1);

@@ -8,11 +8,11 @@ SECTIONS {
     *(.text .text.*)
   } :image
   .data : { *(.rodata .rodata.* .data .data.*) }
-  ASSERT(. - 0x100 <= 8K, "a DOS program must fit in 8 KiB")
 
   .bss : { *(.bss .bss.*) }
   zeroed_start = ADDR(.bss);
   zeroed_size = SIZEOF(.bss);
+  ASSERT(. <= 60K, "no room is left for the stack")
 
   .init_array : { KEEP(*(.init_array*)) }
   ASSERT(SIZEOF(.init_array) == 0, "start-up runs no constructors")

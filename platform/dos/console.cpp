@@ -36,7 +36,7 @@ Key ReadRedirected() {
   return Key::Character(byte);
 }
 
-void WriteByte(machine::Stream stream, char byte) {
+void WriteByte(machine::Stream stream, const char& byte) {
   Call<kDos>(kWrite, static_cast<std::uint16_t>(stream), 1, Offset(&byte));
 }
 
@@ -58,7 +58,7 @@ bool IsAtConsole() {
 }
 
 void Write(Stream stream, std::string_view text) {
-  for (const char byte : text) {
+  for (const char& byte : text) {
     if (byte == '\n') WriteByte(stream, '\r');
     WriteByte(stream, byte);
   }

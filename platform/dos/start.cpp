@@ -70,7 +70,7 @@ extern "C" void BorrowFromDos() {
 extern "C" void AfterMain() { EndProgram(); }
 
 // DOS calls the handler on the program's own stack, and allows it not to return.
-extern "C" void AfterCriticalError() { Fail("A device has failed"); }
+extern "C" void AfterCriticalError() { Fail("Device error", "DOS"); }
 
 void machine::Exit(int code) {
   const FarPointer* found = found_vectors;

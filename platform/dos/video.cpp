@@ -70,4 +70,8 @@ void PutCell(int row, int column, char character, Colour colour) {
                    static_cast<std::uint16_t>(colour), 1);
 }
 
+void PutPixel(int x, int y, Colour colour) {
+  Call<kVideoBios>(kWritePixel | static_cast<std::uint8_t>(colour), 0, x, y);
+}
+
 }  // namespace machine

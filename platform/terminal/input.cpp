@@ -22,7 +22,7 @@ constexpr auto kYieldTime = std::chrono::floor<milliseconds>(kFrameTime);
 constexpr std::string_view kTerminalIsGone = "The terminal has gone away";
 
 // Reads input that is known to be ready. No bytes means its end.
-std::string_view ReadReady(std::span<char> buffer) {
+std::string_view ReadInput(std::span<char> buffer) {
   const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
   if (count >= 0) return {buffer.data(), static_cast<std::size_t>(count)};
   const std::string reason = std::strerror(errno);
@@ -60,7 +60,7 @@ void Input::Listen(milliseconds timeout) {
   char buffer[4096];  // as much as a terminal holds
   std::string_view bytes;
   if (Wait(timeout, is_keyboard_)) {
-    bytes = ReadReady(buffer);
+    bytes = ReadInput(buffer);
     if (bytes.empty()) Fail(kTerminalIsGone);
   }
   decoder_.Feed(bytes, Clock::now());
@@ -69,7 +69,7 @@ void Input::Listen(milliseconds timeout) {
 Key Input::ReadRedirected() {
   if (!Wait(kYieldTime, true)) return kNoKey;
   char buffer[1];  // the rest belongs to later reads, perhaps another program's
-  if (ReadReady(buffer).empty()) EndProgram();
+  if (ReadInput(buffer).empty()) EndProgram();
   return Key::Character(buffer[0]);
 }
 

@@ -1,5 +1,5 @@
 // The machine that a terminal stands in for: a VGA model, a monitor and a keyboard, wired together.
-#include "platform/machine.h"
+#include "platform/terminal/machine.h"
 
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "platform/ports.h"
 #include "platform/terminal/input.h"
 #include "platform/terminal/monitor.h"
@@ -45,6 +46,8 @@ struct Pc {
 Pc pc;
 
 }  // namespace
+
+const terminal::Vga& terminal::InstalledVga() { return pc.vga; }
 
 std::uint8_t ReadPort(std::uint16_t port) {
   pc.SpendAccessTime();
@@ -90,6 +93,8 @@ void PutCell(int row, int column, char character, Colour colour) {
   pc.vga.PutCell(row, column, {character, colour});
   pc.monitor.NoteTextChange();
 }
+
+void PutPixel(int x, int y, Colour colour) { pc.vga.PutPixel(x, y, colour); }
 
 void DropTypedKeys() { pc.input.DropTypedKeys(); }
 

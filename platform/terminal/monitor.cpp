@@ -26,7 +26,7 @@ ColourDepth AnnouncedDepth() {
                                                           : ColourDepth::Indexed256;
 }
 
-void WriteOrFail(std::string_view bytes) {
+void WriteOutput(std::string_view bytes) {
   if (tty::WriteAll(STDOUT_FILENO, bytes)) return;
   const std::string reason = std::strerror(errno);
   Fail("Cannot write to standard output (" + reason + ")");
@@ -56,14 +56,14 @@ void Monitor::Draw(const Vga& vga) {
     renderer_.emplace(tty::Size(), AnnouncedDepth());
     is_stale_ = true;
   }
-  if (std::exchange(is_stale_, false)) WriteOrFail(renderer_->Render(vga));
+  if (std::exchange(is_stale_, false)) WriteOutput(renderer_->Render(vga));
 }
 
 void Monitor::DrawFinished(const Vga& vga) {
   Draw(vga);
   if (mode_ == Mode::PlainText && std::exchange(has_unwritten_text_, false)) {
     const std::string separator = std::exchange(has_written_text_, true) ? "\n" : "";
-    WriteOrFail(separator + PlainText(vga.cells()));
+    WriteOutput(separator + PlainText(vga.cells()));
   }
 }
 

@@ -18,11 +18,16 @@ void Vga::SetMode12h() {
   pixel_mask_ = kOpenPixelMask;
 }
 
-void Vga::Clear() { cells_ = {}; }
+void Vga::Clear() {
+  cells_ = {};
+  std::ranges::fill(pixels_, Colour::Black);
+}
 
 void Vga::PutCell(int row, int column, Cell cell) {
   cells_[row][column] = cell.character == ' ' ? Cell{} : cell;
 }
+
+void Vga::PutPixel(int x, int y, Colour colour) { pixels_[y * kScreenWidth + x] = colour; }
 
 std::uint8_t Vga::ReadPort(std::uint16_t port) {
   SpendAccessTime();

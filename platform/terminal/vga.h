@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/ports.h"
@@ -30,6 +31,7 @@ class Vga {
   void SetMode12h();
   void Clear();
   void PutCell(int row, int column, Cell cell);
+  void PutPixel(int x, int y, Colour colour);
 
   std::uint8_t ReadPort(std::uint16_t port);
   void WritePort(std::uint16_t port, std::uint8_t value);
@@ -38,6 +40,7 @@ class Vga {
   DacLevels Shown(Colour colour) const;
 
   const Cells& cells() const { return cells_; }
+  Colour pixel(int x, int y) const { return pixels_[y * kScreenWidth + x]; }
   const Dac& dac() const { return dac_; }
 
  private:
@@ -51,7 +54,9 @@ class Vga {
 
   void SpendAccessTime();
 
+  // The model has no font, so text stays in the cells and never reaches the pixels.
   Cells cells_;
+  std::vector<Colour> pixels_ = std::vector<Colour>(kScreenWidth * kScreenHeight);
   Dac dac_ = {};
   DacIndex read_index_;
   DacIndex write_index_;

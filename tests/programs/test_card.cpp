@@ -1,6 +1,7 @@
 #include "tests/programs/test_card.h"
 
 #include "platform/dos/calls.h"
+#include "platform/program.h"
 
 using namespace dos;
 

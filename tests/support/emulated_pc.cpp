@@ -78,7 +78,7 @@ std::string Desktop::FirstWrongCell(const ScriptedMachine::Scene& scene) const {
 
 EmulatedPc::EmulatedPc(const Setup& setup) {
   std::filesystem::copy(kBuildFolder / "dos", folder_.path());
-  std::ofstream(folder_.path() / "INPUT", std::ios::binary) << setup.input;
+  if (setup.input) std::ofstream(folder_.path() / "INPUT", std::ios::binary) << *setup.input;
   std::ofstream(folder_.path() / "run.conf") << "[dosbox]\nmachine=" << setup.adapter << R"(
 [cpu]
 cputype=386

@@ -39,7 +39,7 @@ class EmulatedPc {
  public:
   struct Setup {
     std::string command;
-    std::string input = {};  // the contents of the file INPUT
+    std::optional<std::string> input = {};  // the contents of the file INPUT
     std::string adapter = "svga_s3";
     const Desktop* desktop = nullptr;
   };

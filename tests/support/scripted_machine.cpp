@@ -1,6 +1,9 @@
 #include "tests/support/scripted_machine.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "tests/support/project.h"
 
@@ -49,7 +52,10 @@ Rows RowsOf(const terminal::Cells& cells, auto describe) {
 
 ScriptedMachine::ScriptedMachine() { pc = this; }
 
-ScriptedMachine::~ScriptedMachine() { pc = nullptr; }
+ScriptedMachine::~ScriptedMachine() {
+  CloseRecordFiles();
+  pc = nullptr;
+}
 
 std::optional<int> ScriptedMachine::Run(const std::function<void()>& program) {
   try {
@@ -132,6 +138,11 @@ void PutCell(int row, int column, char character, Colour colour) {
   pc->printed[row][column] = character;
 }
 
+void PutPixel(int x, int y, Colour colour) {
+  NoteStep("draw");
+  pc->vga.PutPixel(x, y, colour);
+}
+
 void DropTypedKeys() {
   while (IsKeyWaiting()) pc->keys.pop_front();
 }
@@ -142,6 +153,21 @@ void Write(Stream stream, std::string_view text) {
   NoteStep("report");
   (stream == Stream::Output ? pc->output : pc->errors) += text;
 }
+
+int OpenFile(std::string_view name) {
+  const auto file = pc->files.find(std::string(name));
+  return file == pc->files.end() ? kNoSuchFile : std::distance(pc->files.begin(), file);
+}
+
+int ReadFile(int handle, std::uint32_t offset, std::span<std::uint8_t> bytes) {
+  NoteStep("read");
+  pc->records_read.push_back(offset / 2 + 1);
+  const std::string& file = std::next(pc->files.begin(), handle)->second;
+  return file.copy(reinterpret_cast<char*>(bytes.data()), bytes.size(),
+                   std::min<std::size_t>(offset, file.size()));
+}
+
+void CloseFile(int /*handle*/) {}
 
 void Exit(int code) { throw Stop{code}; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ struct ScriptedMachine {
   // For a test to set.
   Time now{0};
   std::deque<TypedKey> keys;
+  std::map<std::string, std::string> files;
   bool has_mode_12h = true;
   bool is_at_console = true;
 
@@ -58,6 +60,7 @@ struct ScriptedMachine {
   std::vector<PortAccess> accesses;
   std::vector<Scene> scenes;
   std::vector<std::string> steps;  // what the program did, with repeats merged
+  std::vector<int> records_read;
   std::string output;
   std::string errors;
 };
