@@ -7,7 +7,7 @@ constexpr std::string_view kFirstPage[] = {
     "  empty weight is called the tare. She had every tare in the valley by heart,",
     "  driver included, and would tell a man when he had been letting himself go.",
     "  Nobody had ever found her a pound out, and plenty had stayed late to try.",
-    "  Garside trusted her as he trusted nobody else, least of all the young wife he",
+    "  Garside trusted her, and no other living soul, least of all the young wife he",
     "  kept in the house across the yard, whose outdoor shoes were in the safe.",
     "  One wet Thursday in November, Tom Pugh's lorry, swept, sheeted and on its way",
     "  home, rolled on to the plate, and the beam went up with a knock and stayed.",
@@ -18,14 +18,14 @@ constexpr std::string_view kFirstPage[] = {
     "  that had been tied from the inside. \"It's the rain,\" she said. \"Wet canvas",
     "  holds more than you would think.\" And she wrote the usual figure in the",
     "  book, in ink, and blotted it, and went out without her umbrella to lift",
-    "  the bar, and Tom took the Ludlow road at eleven miles an hour.",
+    "  the bar, and Tom took the Ludlow road as though he were carrying eggs.",
 };
 
 constexpr std::string_view kSecondPage[] = {
     "  I was twenty when I found her, in a home at Clun. I had brought a cake, and I",
     "  had hardly said whose daughter I was. \"Nine stone nine,\" said Miss Orrell.",
-    "  \"It has bothered me. I watched your mother cross that yard for three years",
-    "  and she was never an ounce over nine stone, and she didn't take a bag.\"",
+    "  \"Two pounds of that was rain. But I saw your mother at her window for three",
+    "  years, and she was never an ounce over nine stone, and she took no bag.\"",
     "  Then she asked when my birthday was, and I said April, and she counted back",
     "  along the edge of the blanket, and had a good look at me, up and down.",
     "  \"So you're the difference,\" she said.",

@@ -4,7 +4,7 @@ constexpr std::string_view kPage[] = {
     "  On the tithe map of 1841 the stone between the two farms stands",
     "                 here,",
     "  with Pryce's land to the left of it and Bevan's running away to the right,",
-    "  and all that hangs on it is a strip of rushes no ewe would look at.",
+    "  and at that spot it divides some rushes from some other rushes.",
     "  But Bevan had a crowbar, and a grievance about a ram, and slept badly,",
     "  and Pryce had a surveyor's chain and a horror of anything out of place.",
     "  ",

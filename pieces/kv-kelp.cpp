@@ -1,11 +1,11 @@
 #include "pieces/script.h"
 
 constexpr std::string_view kPage[] = {
-    "  The cinemas at Olhao and Fuseta shared the one print,",
+    "  Tavira and Fuseta had two cinemas and only one print,",
     "  and my uncle Nuno took it across by bicycle,",
     "  a reel at a time, while the film was running.",
-    "  One night he dropped the second in a salt pan",
-    "  and had to go back with a rake, so it came last.",
+    "  One night he dropped reel two in a salt pan",
+    "  and by the time it was rinsed, it had to go last.",
     "  That is how, in Fuseta, the sailor drowned,",
     "  the girl cut off her hair and shut the house,",
     "  and then he came whistling up from the quay",

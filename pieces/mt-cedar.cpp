@@ -3,11 +3,11 @@
 constexpr std::string_view kFirstPage[] = {
     "  The year I learned to ring, the band was ten:",
     "  two Lacey brothers; Hope, who drove the bus;",
-    "  the vet; the vet's wife; three retired men;",
+    "  the vet; the vet's wife; three old railwaymen;",
     "  Miss Oake, who kept the key and counted us;",
-    "  and me. The rules are few, and they run thus:",
+    "  and me. The rules left little to discuss:",
     "  each bell must sound just once in every row;",
-    "  no row may come again; and none may go,",
+    "  no row may come again; no bell may go,",
     "  from one row to the next, beyond one place.",
     "  There is no tune to learn. You get to know",
     "  your turn is coming from a neighbour's face.",
@@ -23,9 +23,9 @@ constexpr std::string_view kFirstPage[] = {
 };
 
 constexpr std::string_view kSecondPage[] = {
-    "  Then seven. Seven needs an eighth behind",
+    "  Then seven. Seven likes an eighth behind",
     "  to close each row: the tenor, slow and deep.",
-    "  That was Miss Oake. We advertised, to find",
+    "  It was Miss Oake's. She died. We were to find",
     "  the young are busy and the stairs are steep.",
     "  And so we left a gap, and learned to keep",
     "  her beat of nothing, neither short nor long.",
@@ -34,7 +34,7 @@ constexpr std::string_view kSecondPage[] = {
     "  Now five. The changes that ten bells allow",
     "  would run three months, if no one went to bed.",
     "  We knew we'd never hear them all. But now",
-    "  we climb, the vet's wife going on ahead,",
+    "  we take our ropes, the vet inclines his head,",
     "  and in five minutes everything is said.",
 };
 

@@ -1,21 +1,21 @@
 #include "pieces/script.h"
 
 constexpr std::string_view kPage[] = {
-    "  When four must pay",
+    "  When Four must pay",
     "  a debt of nine,",
-    "  it makes its way",
+    "  she makes her way",
     "  back up the line",
     "  and knocks. Next door",
-    "  there lives a nought,",
+    "  lives Mrs Nought,",
     "  who, though dirt poor,",
-    "  does what it ought:",
+    "  does as she ought:",
     "  ",
-    "  goes out for ten",
-    "  to see four through.",
-    "  At school, back when",
-    "  such sums were new,",
-    "  I took one down",
-    "  and had it pat.",
+    "  slips up the street,",
+    "  begs ten off friends,",
+    "  and then, discreet",
+    "  but puffing, lends.",
+    "  The class took down",
+    "  the rule. I sat.",
     "  Our end of town",
     "  was run like that.",
 };
@@ -24,7 +24,7 @@ constexpr Page kPages[] = {kPage};
 
 constexpr Sheet kSheet = {
     .author = kQuorvelline,
-    .title = "Tens & Units",
+    .title = "Nine off 104",
     .divider = DashLine(48),
     .pages = kPages,
 };

@@ -1,7 +1,7 @@
 #include "pieces/script.h"
 
 constexpr std::string_view kFirstPage[] = {
-    "  every night at ten past two",
+    "  every night at five to two",
     "  the big printer clears its throat",
     "  and does ninety pages",
     "  for a mr okafor, fourth floor.",
@@ -18,12 +18,12 @@ constexpr std::string_view kFirstPage[] = {
     "  and i will give you five pounds.",
     "  summer. autumn. christmas.",
     "  i did the form to kill the job",
-    "  and was looking for a stapler",
+    "  and all it needed was a staple.",
     "  ",
 };
 
 constexpr std::string_view kSecondPage[] = {
-    "  when the phone went. ten past four.",
+    "  tonight the phone went.",
     "  a very old voice, in no hurry.",
     "  sorry, it said, i've got a bit behind.",
     "  it gets forwarded. does the offer stand,",

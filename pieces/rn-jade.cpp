@@ -1,14 +1,14 @@
 #include "pieces/script.h"
 
 constexpr std::string_view kPage[] = {
-    "  my brother is plugged in by eleven.",
+    "  my brother is plugged in by midnight.",
     "  the machine does kidneys. i do the alarms.",
     "  ",
     "  it has three ideas: fill, dwell, drain.",
     "  i have worked for people with fewer.",
     "  it came with a manual and a man called keith.",
     "  ",
-    "  mostly the alarm means he has turned over",
+    "  an alarm means he has turned in his sleep",
     "  and is lying on the tube.",
     "  ",
     "  so i turn him back, like a sausage.",

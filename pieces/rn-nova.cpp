@@ -7,12 +7,12 @@ constexpr std::string_view kPage[] = {
     "  i have to wave",
     "  both arms, castaway style,",
     "  to get the ceiling back.",
-    "  one night, mid-wave",
+    "  last may, mid-wave,",
     "  i saw a floor across the river",
     "  go dark, then light,",
     "  and in it a speck, both arms up.",
     "  so that's my news. on and off,",
-    "  since june, i have been seeing",
+    "  since then, i have been seeing",
     "  someone.",
 };
 

@@ -1,15 +1,15 @@
 #include "pieces/script.h"
 
 constexpr std::string_view kPage[] = {
-    "  the dehumidifier used to wake me at three,",
-    "  full to the line and asking to be emptied.",
+    "  the dehumidifier used to fill once a night",
+    "  and beep at four, until one of us gave in.",
     "  ",
-    "  it is mostly breath, apparently.",
-    "  also baths, rice, wet hair, crying.",
+    "  it is largely breath, i am told.",
+    "  we kept a whole fern alive on that.",
     "  ",
-    "  now you have gone",
-    "  it takes two days.",
-    "  i still wake at three",
+    "  you got the fern.",
+    "  the tank now takes",
+    "  two nights. i wake up",
     "  ",
     "  and lie there doing my half.",
 };

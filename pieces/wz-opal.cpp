@@ -1,17 +1,17 @@
 #include "pieces/script.h"
 
 constexpr std::string_view kPage[] = {
-    "  Minus six again.",
+    "  Minus six today.",
     "  I knock the ice out",
     "  of the dog's bucket, whole,",
     "  and stand it against the north wall",
     "  with the others. Five now,",
-    "  like plates. Monday's is thin.",
-    "  In Thursday's",
-    "  there is soot from when I swept the stove.",
-    "  The wind goes round to the west tonight.",
-    "  It is seldom I have this much",
-    "  to show for the first week of a year.",
+    "  on edge, the way plates drain.",
+    "  The first two",
+    "  have a dip in the middle where she licked.",
+    "  After dinner I try the ground by the ash",
+    "  and the spade rings. It needs",
+    "  three mild days. I refill the bucket.",
 };
 
 constexpr Page kPages[] = {kPage};
