@@ -170,8 +170,17 @@ TEST_F(OnATerminal, AFatalSignalGivesTheTerminalBack) {
   }
 }
 
-TEST_F(OnATerminal, CtrlZGivesTheTerminalBackAndFgResumes) {
-  Start("set -m; " + kAmber + "; printf suspended; read line; fg");
+TEST_F(OnATerminal, AFatalSignalWorksOnAStalledTerminalToo) {
+  Start("exec " + kAmber);
+  ASSERT_TRUE(UntilShown(kBanner));
+  tcflow(slave, TCOOFF);
+  process->Signal(SIGTERM);
+  EXPECT_EQ(Finish(), -SIGTERM);
+  EXPECT_EQ(Modes(), found_modes);
+}
+
+TEST_F(OnATerminal, CtrlZGivesTheTerminalBackUntilFgEvenAfterBg) {
+  Start("set -m; " + kAmber + "; bg; sleep 0.3; printf suspended; read line; fg");
   ASSERT_TRUE(UntilShown(kFirstPage));
   Type("\x1a");
   ASSERT_TRUE(UntilSaid("suspended"));

@@ -16,6 +16,9 @@ namespace {
 constexpr std::string_view kOpenScreen = "\x1b[?1049h\x1b[0m\x1b[?25l";
 constexpr std::string_view kCloseScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
+constexpr int kForever = -1;
+constexpr int kStallMilliseconds = 2000;
+
 // The signal handlers share this state, so it changes only under a SignalBlock.
 int device = -1;
 termios found_modes;
@@ -37,9 +40,16 @@ class SignalBlock {
   sigset_t previous_;
 };
 
+// Nothing may wait for ever under a SignalBlock, or a stalled terminal would make us unkillable.
+bool WaitForRoom(int descriptor, int milliseconds) {
+  pollfd room = {descriptor, POLLOUT, 0};
+  return poll(&room, 1, milliseconds) > 0;
+}
+
 void Hold() {
   // A background job stops here until `fg`, before it can mistake the shell's modes for its own.
   tcdrain(device);
+  if (wants_screen) WaitForRoom(STDOUT_FILENO, kForever);
 
   const SignalBlock block;
   if (is_held || tcgetattr(device, &found_modes) != 0) return;
@@ -58,13 +68,18 @@ void GiveBack() {
   const SignalBlock block;
   if (!is_held) return;
   tcsetattr(device, TCSANOW, &found_modes);
-  if (wants_screen) WriteAll(STDOUT_FILENO, kCloseScreen);
+  if (wants_screen && WaitForRoom(STDOUT_FILENO, kStallMilliseconds)) {
+    WriteAll(STDOUT_FILENO, kCloseScreen);
+  }
   is_held = false;
 }
 
 void SwitchScreen(bool open) {
+  if (open == wants_screen) return;
+  WaitForRoom(STDOUT_FILENO, kForever);
+
   const SignalBlock block;
-  if (is_held && open != wants_screen) WriteAll(STDOUT_FILENO, open ? kOpenScreen : kCloseScreen);
+  if (is_held) WriteAll(STDOUT_FILENO, open ? kOpenScreen : kCloseScreen);
   wants_screen = open;
   is_spoiled = true;
 }
@@ -134,8 +149,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     if (written >= 0) {
       bytes.remove_prefix(written);
     } else if (errno == EAGAIN) {  // another program has left the descriptor non-blocking
-      pollfd room = {descriptor, POLLOUT, 0};
-      poll(&room, 1, -1);
+      WaitForRoom(descriptor, kForever);
     } else if (errno != EINTR) {
       return false;
     }
